@@ -1,0 +1,28 @@
+#include "solver/validity.h"
+
+Status FindContradiction(const SolverState& state) {
+    for (const Unit& unit : Units) {
+        DigitTally solvedDigits;
+        for (const int cell : unit) {
+            const CandidateMask mask = state.masks[cell];
+            if (mask == NoCandidates) {
+                return Status::Invalid;
+            }
+            solvedDigits.Add(IsSingle(mask) ? mask : NoCandidates);
+        }
+        if (solvedDigits.repeated != NoCandidates) {
+            return Status::Invalid;
+        }
+    }
+    return Status::Valid;
+}
+
+Status CheckMatrix(const SolverState& state, const DigitMatrix& digits) {
+    for (int cell = 0; cell < CellCount; ++cell) {
+        const CandidateMask mask = state.masks[cell];
+        if (digits[cell] != 0 && !(IsSingle(mask) && MaskDigit(mask) == digits[cell])) {
+            return Status::Invalid;
+        }
+    }
+    return FindContradiction(state);
+}
