@@ -26,3 +26,17 @@ Status CheckMatrix(const SolverState& state, const DigitMatrix& digits) {
     }
     return FindContradiction(state);
 }
+
+Status CheckEntries(const SolverState& state, const DigitMatrix& entries) {
+    SolverState placed = state;
+    for (int cell = 0; cell < CellCount; ++cell) {
+        if (entries[cell] == 0) {
+            continue;
+        }
+        if (!HasCandidate(state.masks[cell], entries[cell])) {
+            return Status::Invalid;
+        }
+        placed.masks[cell] = DigitMask(entries[cell]);
+    }
+    return FindContradiction(placed);
+}

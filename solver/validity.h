@@ -9,3 +9,7 @@ Status FindContradiction(const SolverState& state);
 
 // Valid when every digit of the matrix is solved in its cell and there is no contradiction.
 Status CheckMatrix(const SolverState& state, const DigitMatrix& digits);
+
+// Valid when every digit of the matrix is still a candidate of its cell, and placing them all
+// would make no contradiction.
+Status CheckEntries(const SolverState& state, const DigitMatrix& entries);
