@@ -24,8 +24,9 @@ wxFont ControlFont(const wxWindow& dialog) {
     return FittingFont(dialog, wxFontInfo(10).Family(wxFONTFAMILY_SWISS), "Verbose", 54);
 }
 
+// The family keeps the tables aligned where the face is not installed.
 wxFont LogFont() {
-    return wxFontInfo(10).Family(wxFONTFAMILY_SWISS).Bold().FaceName("Courier New");
+    return wxFontInfo(10).Family(wxFONTFAMILY_TELETYPE).Bold().FaceName("Courier New");
 }
 
 template <typename Control>
@@ -96,6 +97,8 @@ void PuzzleDialog::OnClose(wxCloseEvent& /*event*/) {
 // One call for a whole command: the pane takes far longer over thousands of small pieces.
 void PuzzleDialog::FlushLog() {
     logPane->AppendText(wxString::FromUTF8(log.Text()));
-    logPane->ShowPosition(logPane->GetLastPosition());
+#ifndef __WXMSW__
+    logPane->ShowPosition(logPane->GetLastPosition()); // Windows scrolls there by itself
+#endif
     log.Clear();
 }

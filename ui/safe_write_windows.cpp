@@ -45,9 +45,8 @@ std::vector<char> PermissionsOf(const fs::path& path) {
     return permissions;
 }
 
-bool Replace(const fs::path& target, std::string_view content) {
+bool Replace(const fs::path& target, std::vector<char> permissions, std::string_view content) {
     const fs::path draftPath = DraftPathBeside(target);
-    std::vector<char> permissions = PermissionsOf(target);
     File draft =
         OpenForWriting(draftPath, CREATE_NEW, permissions.empty() ? nullptr : permissions.data());
     if (!draft) {
@@ -74,7 +73,8 @@ bool WriteSafely(const fs::path& path, std::string_view content) {
     const fs::path target = FollowLinks(file, path);
     file.reset();
 
-    const bool saved = Replace(target, content);
+    const bool saved =
+        Replace(target, created ? std::vector<char>() : PermissionsOf(target), content);
     if (!saved && created) {
         DeleteFileW(target.c_str());
     }
