@@ -22,8 +22,7 @@ std::optional<PuzzleFile> Parse(const std::string& text) {
 
 TEST(ParsePuzzle, ReadsNumbersUpToTheFirstThingThatIsNone) {
     using Limits = std::numeric_limits<std::int32_t>;
-    const std::pair<const char*, PuzzleFile> cases[] = {
-        // NOLINT(modernize-avoid-c-arrays)
+    const std::vector<std::pair<const char*, PuzzleFile>> cases{
         {"1\t2  3\r\n\r\n4", {{1, 2, 3, 4}, 4}},
         {"+7 -0 08 10 -3 ", {{7, 0, 8, 10, -3}, 5}},
         {"1 2x 3", {{1, 2}, 2}},
