@@ -1,5 +1,7 @@
 #pragma once
 
+#include "resources/version.h"
+
 #include <string_view>
 
 constexpr std::string_view AboutText =
