@@ -1,7 +1,8 @@
 # shellcheck shell=bash disable=SC2034
 # The Debian packages that the scripts need, and the one way in which they get installed.
 
-build_packages=(g++ cmake ninja-build libwxgtk3.2-dev)
+# librsvg2-common is what GTK draws the ticks of check boxes with.
+build_packages=(g++ cmake ninja-build libwxgtk3.2-dev librsvg2-common)
 test_packages=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth openbox xdotool wmctrl)
 lint_packages=(git clang-format clang-tidy)
 
