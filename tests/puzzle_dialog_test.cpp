@@ -163,15 +163,15 @@ TEST_F(Dialog, EveryCommandSeesADigitThatIsStillBeingTyped) {
     Click(IdSaveButton, folder.path / "typed");
     EXPECT_THAT(ReadFile(folder.path / "typed"), StartsWith("6 5 0 "));
 
+    StartTyping("8"); // over the very digit that the file brings back
+    Click(IdLoadButton, folder.path / "typed");
+    Grid().DisableCellEditControl();
+    ExpectCell(0, 0, "6", *wxBLUE);
+
     StartTyping("7x");
     Click(IdSolveButton);
     Grid().DisableCellEditControl();
     ExpectCell(0, 0, "7", *wxBLUE);
-
-    StartTyping("8");
-    Click(IdLoadButton, folder.path / "typed");
-    Grid().DisableCellEditControl();
-    ExpectCell(0, 0, "6", *wxBLUE);
 }
 
 TEST_F(Dialog, LoadShowsTheFileAndItsVerdict) {
