@@ -89,6 +89,6 @@ void PuzzleDialog::ShowCell(int cell, const wxString& text, const wxColour& colo
     puzzleGrid->SetCellTextColour(row, column, colour);
     puzzleGrid->SetCellAlignment(row, column, wxALIGN_CENTRE, wxALIGN_CENTRE);
     puzzleGrid->SetCellValue(row, column, text);
-    puzzleGrid->RefreshBlock(row, column, row,
-                             column); // an unchanged text is not redrawn by itself
+    // The grid redraws a cell for a new text, but not for a new colour alone.
+    puzzleGrid->RefreshBlock(row, column, row, column);
 }
