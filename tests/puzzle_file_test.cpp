@@ -109,7 +109,30 @@ TEST_F(PuzzleFiles, AFailedWriteLeavesNoTrace) {
     };
     EXPECT_FALSE(saveToFullDisk(old));
     EXPECT_FALSE(saveToFullDisk(folder.path / "new"));
+    const TemporaryFolder elsewhere;
+    fs::create_symlink(folder.path / "new", elsewhere.path / "link");
+    EXPECT_FALSE(saveToFullDisk(elsewhere.path / "link"));
+    EXPECT_TRUE(fs::is_symlink(elsewhere.path / "link"));
     ExpectOnlyTheOldFile();
+
+    const std::string longText(1000, 'x');
+    EXPECT_FALSE(saveToFullDisk(folder.Write("long", longText)));
+    EXPECT_EQ(ReadFile(folder.path / "long"), longText);
+}
+
+TEST_F(PuzzleFiles, SavingCutsALongerFileAndReachesItsOtherHardLinks) {
+    const fs::path file = folder.Write("long", std::string(1000, 'x'));
+    fs::create_hard_link(file, folder.path / "second name");
+    EXPECT_TRUE(SavePuzzle(file, puzzle));
+    EXPECT_EQ(ReadFile(folder.path / "second name"), FormatPuzzle(puzzle));
+}
+
+TEST_F(PuzzleFiles, AWritableFileIsSavedInAFolderThatIsNot) {
+    fs::permissions(folder.path, fs::perms::owner_write, fs::perm_options::remove);
+    EXPECT_TRUE(SavePuzzle(old, puzzle));
+    EXPECT_FALSE(SavePuzzle(folder.path / "new", puzzle));
+    fs::permissions(folder.path, fs::perms::owner_all);
+    EXPECT_EQ(ReadFile(old), FormatPuzzle(puzzle));
 }
 
 TEST_F(PuzzleFiles, SavingWritesThroughLinksAndKeepsPermissions) {
