@@ -4,7 +4,9 @@
 #include "ui/puzzle_file.h"
 
 #include <gmock/gmock.h>
+#include <wx/dcmemory.h>
 #include <wx/filedlg.h>
+#include <wx/image.h>
 #include <wx/modalhook.h>
 
 #include <regex>
@@ -22,6 +24,11 @@ const std::string Invalid = "\n*>*>*>*>*>*>*>*>*> The matrix is invalid <*<*<*<*
 const std::string InputCorrect = "\n\nThe input matrix is correct\n";
 const std::string InputInvalid =
     "\n\n*>*>*>*>*>*>*>*>*> The input matrix is invalid <*<*<*<*<*<*<*<*<*\n";
+
+std::string Pixels(const wxImage& image) {
+    return {image.GetData(),
+            image.GetData() + std::ptrdiff_t{3} * image.GetWidth() * image.GetHeight()};
+}
 
 // Answers the file dialog in the user's place: with the path, or with Cancel if that is empty.
 class FileChoice : public wxModalDialogHook {
@@ -82,6 +89,17 @@ protected:
         EXPECT_EQ(horizontal | vertical, wxALIGN_CENTRE);
     }
 
+    wxImage DrawCell(int row, int column, bool isSelected) {
+        wxBitmap bitmap;
+        bitmap.Create(Grid().CellToRect(row, column).GetSize(), 24);
+        wxMemoryDC dc(bitmap);
+        wxGridCellRendererPtr(Grid().GetCellRenderer(row, column))
+            ->Draw(Grid(), *Grid().GetOrCreateCellAttrPtr(row, column), dc, bitmap.GetSize(), row,
+                   column, isSelected);
+        dc.SelectObject(wxNullBitmap);
+        return bitmap.ConvertToImage();
+    }
+
     TemporaryFolder folder;
 };
 
@@ -107,6 +125,20 @@ TEST_F(Dialog, SolveWritesTheExampleLogs) {
     ExpectCell(0, 0, "1245", *wxRED);
     ExpectCell(0, 2, "9", *wxBLUE);
     ExpectCell(1, 6, "9", *wxBLUE);
+}
+
+TEST_F(Dialog, ASelectedCellDiffersOnlyByALightTint) {
+    Enter(ReadExampleLog("unsolved").puzzle);
+    Click(IdSolveButton);
+    for (int column = 0; column < BoardSide; ++column) { // blue and red, shaded and not
+        SCOPED_TRACE(column);
+        const wxImage selected = DrawCell(0, column, true);
+        const wxColour tint(selected.GetRed(1, 1), selected.GetGreen(1, 1), selected.GetBlue(1, 1));
+        EXPECT_NE(tint.GetRGB(), Grid().GetCellBackgroundColour(0, column).GetRGB());
+        EXPECT_GT(tint.GetLuminance(), 0.8);
+        Grid().SetCellBackgroundColour(0, column, tint);
+        EXPECT_TRUE(Pixels(selected) == Pixels(DrawCell(0, column, false)));
+    }
 }
 
 TEST_F(Dialog, EachBoxSwitchesOffItsOwnRule) {

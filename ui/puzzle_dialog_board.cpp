@@ -17,18 +17,28 @@ constexpr bool IsShaded(int cell) {
     return GroupIndex(cell) % 2 == 0;
 }
 
-// Eight or nine candidates are too wide for their cell in the usual font.
-class FittingRenderer : public wxGridCellStringRenderer {
+// A light blue, through which the shading of the groups still shows.
+wxColour SelectionTint(const wxColour& background) {
+    return {static_cast<unsigned char>(background.Red() - 40),
+            static_cast<unsigned char>(background.Green() - 20), background.Blue()};
+}
+
+// Eight or nine candidates are too wide for their cell in the usual font, and the toolkit's own
+// look for a selection would replace the blue and the red.
+class LegibleRenderer : public wxGridCellStringRenderer {
 public:
     void Draw(wxGrid& grid, wxGridCellAttr& attr, wxDC& dc, const wxRect& rect, int row, int column,
               bool isSelected) override {
-        const wxGridCellAttrPtr fitted(attr.Clone());
-        fitted->SetFont(
+        const wxGridCellAttrPtr look(attr.Clone());
+        look->SetFont(
             FittingFont(grid, attr.GetFont(), grid.GetCellValue(row, column), rect.width - 4));
-        wxGridCellStringRenderer::Draw(grid, *fitted, dc, rect, row, column, isSelected);
+        if (isSelected) {
+            look->SetBackgroundColour(SelectionTint(attr.GetBackgroundColour()));
+        }
+        wxGridCellStringRenderer::Draw(grid, *look, dc, rect, row, column, false);
     }
 
-    wxGridCellRenderer* Clone() const override { return new FittingRenderer; }
+    wxGridCellRenderer* Clone() const override { return new LegibleRenderer; }
 };
 
 } // namespace
@@ -42,13 +52,14 @@ void PuzzleDialog::CreateBoard() {
     puzzleGrid->SetColLabelSize(25);
     puzzleGrid->SetRowLabelSize(25);
     puzzleGrid->CreateGrid(BoardSide, BoardSide, wxGrid::wxGridSelectCells);
-    puzzleGrid->SetDefaultRenderer(new FittingRenderer);
+    puzzleGrid->SetDefaultRenderer(new LegibleRenderer);
     puzzleGrid->SetDefaultCellOverflow(false);
 
     // Blue, red and the shading need a light board, whatever the desktop's theme.
     puzzleGrid->SetDefaultCellBackgroundColour(*wxWHITE);
     puzzleGrid->SetDefaultCellTextColour(*wxBLACK);
     puzzleGrid->SetCellHighlightColour(*wxBLACK);
+    puzzleGrid->SetSelectionForeground(*wxBLACK); // the cursor's frame within a selection
     puzzleGrid->SetGridLineColour({192, 192, 192});
 }
 
