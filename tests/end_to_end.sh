@@ -49,7 +49,7 @@ eval "$(xdotool mousemove --window "$window" 303 282 getmouselocation --shell)"
 ((X - screen_width / 2 < 30 && screen_width / 2 - X < 30 &&
     Y - screen_height / 2 < 30 && screen_height / 2 - Y < 30)) || fail "not centred: $X, $Y"
 
-click 33 # Load
+xdotool key Tab Tab Tab space # from Check, past Verbose and Solve, to Load
 await active_is "Choose a file"
 xdotool type --delay 40 "$puzzle"
 confirm_until active_is Kelvaro

@@ -88,6 +88,7 @@ void PuzzleDialog::CreateControls() {
     InitSolver(solver, log, digits);
     FlushLog();
     ShadeGroups();
+    checkButton->SetFocus(); // GTK would start in the grid, which keeps the Tab key for itself
 }
 
 void PuzzleDialog::OnClose(wxCloseEvent& /*event*/) {
